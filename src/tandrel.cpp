@@ -1,0 +1,364 @@
+#include "tandrel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// The largest value rand() returns on Linux; the draw formula is written against it.
+constexpr double largestRandom = 2147483647.0;
+
+void setObjectNameFrom(QObject *object, const char *name)
+{
+    if (name)
+        object->setObjectName(QString::fromUtf8(name));
+}
+
+// Lines and buttons of the window all show 14-point bold text in their default family.
+void applyWindowFont(QWidget *widget)
+{
+    widget->setFont(QFont(widget->font().family(), 14, QFont::Bold));
+}
+
+} // namespace
+
+Zufallsmatrix::Zufallsmatrix(int boardSize)
+    : Zufallsmatrix(boardSize, static_cast<unsigned int>(std::time(nullptr)))
+{ }
+
+Zufallsmatrix::Zufallsmatrix(int boardSize, unsigned int seed)
+    : boardSize(boardSize), pairCount(boardSize * boardSize / 2)
+{
+    // Two copies of every pair number wait to be placed. Counting them is all that the two pools
+    // of the rules need: a number is taken while it has a copy left, whichever pool holds it.
+    std::vector<unsigned char> copiesLeft(static_cast<std::size_t>(pairCount), 2);
+    const std::size_t cardCount = 2 * copiesLeft.size();
+    cells.reserve(cardCount);
+
+    std::srand(seed);
+    while (cells.size() < cardCount) {
+        // One rand() per draw; 0 gives -1, which no pool holds, so it is drawn again.
+        const int r = static_cast<int>(std::ceil(std::rand() / largestRandom * pairCount) - 1.0);
+        if (r < 0 || r >= pairCount || copiesLeft[static_cast<std::size_t>(r)] == 0)
+            continue;
+        --copiesLeft[static_cast<std::size_t>(r)];
+        cells.push_back(r);
+    }
+}
+
+int Zufallsmatrix::operator()(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= cells.size())
+        return 0;
+    return cells[static_cast<std::size_t>(index)];
+}
+
+int Zufallsmatrix::operator()(int row, int column) const
+{
+    const long long index = row + static_cast<long long>(column) * boardSize;
+    if (index < 0 || static_cast<unsigned long long>(index) >= cells.size())
+        return 0;
+    return cells[static_cast<std::size_t>(index)];
+}
+
+TandrelButton::TandrelButton(QWidget *parent, const QColor &color)
+    : QPushButton(parent), cardColor(color)
+{
+    // A card takes the size the grid gives it and claims no extra room for itself.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QColor TandrelButton::activecolor() const
+{
+    return cardColor;
+}
+
+void TandrelButton::setActiveColor(const QColor &color)
+{
+    cardColor = color;
+}
+
+QSize TandrelButton::sizeHint() const
+{
+    return QSize(50, 50);
+}
+
+QSize TandrelButton::minimumSizeHint() const
+{
+    return QSize(10, 10);
+}
+
+// How a turn flows on the board:
+// - newGame() reshuffles, recolours every card and opens all of them, hidden.
+// - The first card clicked shows its colour and is disabled.
+// - The second card shows its colour, every card is disabled, and the board reports a pair (or
+//   counts a miss as a new turn) and asks for Proceed.
+// - proceedClicked() removes a pair (the cards turn flat and stay disabled) or hides a miss, opens
+//   the cards still in play and reports the counters, then either asks for the next card or
+//   reports that the game is finished.
+// A card shows its colour only through its palette: its own colour to reveal it, the board's
+// palette to hide it. Two revealed cards match when their palettes are equal, which the distinct
+// pair colours make the same as holding the same pair number.
+
+TandrelGameBoard::TandrelGameBoard(int boardSize, QWidget *parent, const char *name)
+    : QWidget(parent),
+      boardSize(boardSize),
+      buttons(static_cast<std::size_t>(boardSize * boardSize), nullptr),
+      layoutMatrix(0),
+      clickCount(0),
+      pairsLeft(boardSize * boardSize / 2),
+      turn(1),
+      firstCard(nullptr),
+      secondCard(nullptr)
+{
+    setObjectNameFrom(this, name);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
+
+    layoutMatrix = Zufallsmatrix(boardSize);
+    pairColors = pairColorsFor(boardSize);
+
+    // Card i stands in row i mod n and column i div n: the indexes run down the columns.
+    for (int i = 0; i < boardSize * boardSize; ++i) {
+        auto *card = new TandrelButton(this, pairColors[static_cast<std::size_t>(layoutMatrix(i))]);
+        card->setEnabled(false);
+        connect(card, &QPushButton::clicked, this, &TandrelGameBoard::buttonClicked);
+        grid->addWidget(card, i % boardSize, i / boardSize);
+        buttons[static_cast<std::size_t>(i)] = card;
+    }
+}
+
+std::vector<QColor> TandrelGameBoard::pairColorsFor(int boardSize)
+{
+    // A three-digit counter over red, green and blue, red the fastest digit, that starts one step
+    // above black. For every valid size it has more states than the board has pairs.
+    const int pairCount = boardSize * boardSize / 2;
+    std::vector<QColor> colors;
+    if (pairCount <= 0)
+        return colors;
+
+    // pow() of 8 comes out at exactly 2.0 here; a cube-root routine could land just below it and
+    // change the whole list for a 4 by 4 board.
+    const int digits
+        = static_cast<int>(std::floor(std::pow(double(pairCount), 0.3333333333333333)));
+    const int step = 255 / digits;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    colors.reserve(static_cast<std::size_t>(pairCount));
+    for (int pair = 0; pair < pairCount; ++pair) {
+        red += step;
+        if (red > 255) {
+            red = 0;
+            green += step;
+            if (green > 255) {
+                green = 0;
+                blue += step;
+                if (blue > 255)
+                    blue = 0;
+            }
+        }
+        colors.emplace_back(red, green, blue);
+    }
+    return colors;
+}
+
+void TandrelGameBoard::newGame()
+{
+    clickCount = 0;
+    turn = 1;
+    pairsLeft = boardSize * boardSize / 2;
+    firstCard = nullptr;
+    secondCard = nullptr;
+
+    layoutMatrix = Zufallsmatrix(boardSize);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setActiveColor(pairColors[static_cast<std::size_t>(layoutMatrix(int(i)))]);
+
+    emit updateCounter(turn, pairsLeft);
+    enableButtons();
+}
+
+void TandrelGameBoard::proceedClicked()
+{
+    // Only a turn with both cards shown can end; at any other moment Proceed has no turn to end.
+    if (clickCount != 2)
+        return;
+
+    clickCount = 0;
+    if (isPair()) {
+        firstCard->setFlat(true);
+        secondCard->setFlat(true);
+        --pairsLeft;
+    }
+    conceal(firstCard);
+    conceal(secondCard);
+    firstCard = nullptr;
+    secondCard = nullptr;
+    ButtonsOff(false);
+
+    emit proceedOn(false);
+    emit updateCounter(turn, pairsLeft);
+    if (pairsLeft == 0)
+        emit finished();
+    else
+        emit newMessage("Click to reveal a card.");
+}
+
+void TandrelGameBoard::buttonClicked()
+{
+    const auto found = std::find(buttons.begin(), buttons.end(), sender());
+    // A card out of play, already shown or waiting for Proceed takes no part in the turn.
+    if (found == buttons.end() || !(*found)->isEnabled())
+        return;
+
+    TandrelButton *card = *found;
+    reveal(card);
+    card->setDisabled(true);
+    if (clickCount == 0) {
+        clickCount = 1;
+        firstCard = card;
+        return;
+    }
+
+    clickCount = 2;
+    secondCard = card;
+    ButtonsOff(true);
+    if (isPair())
+        emit newMessage("Pair found!");
+    else
+        ++turn;
+    emit proceedOn(true);
+}
+
+void TandrelGameBoard::enableButtons()
+{
+    for (TandrelButton *card : buttons) {
+        card->setEnabled(true);
+        card->setFlat(false);
+        conceal(card);
+    }
+}
+
+// Switches the cards still in play off or back on; removed (flat) cards stay as they are.
+void TandrelGameBoard::ButtonsOff(bool off)
+{
+    for (TandrelButton *card : buttons) {
+        if (card->isFlat())
+            continue;
+        card->setDisabled(off);
+        if (!off)
+            conceal(card);
+    }
+}
+
+void TandrelGameBoard::reveal(TandrelButton *card)
+{
+    card->setPalette(QPalette(card->activecolor(), card->activecolor()));
+}
+
+void TandrelGameBoard::conceal(TandrelButton *card)
+{
+    card->setPalette(palette());
+}
+
+bool TandrelGameBoard::isPair() const
+{
+    return firstCard->palette() == secondCard->palette();
+}
+
+Tandrel::Tandrel(int boardSize, QWidget *parent, const char *name) : QWidget(parent)
+{
+    setObjectNameFrom(this, name);
+
+    // Creation order is also the keyboard focus order: the cards, Proceed, Play!, Quit.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(6);
+
+    statusLabel = new QLabel(this);
+    counterLabel = new QLabel(this);
+    for (QLabel *label : {statusLabel, counterLabel}) {
+        label->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
+        label->setAlignment(Qt::AlignCenter);
+        applyWindowFont(label);
+        column->addWidget(label);
+    }
+
+    board = new TandrelGameBoard(boardSize, this);
+    connect(board, &TandrelGameBoard::finished, this, &Tandrel::gameOver);
+    column->addWidget(board);
+
+    proceedButton = new QPushButton(QStringLiteral("Proceed"), this);
+    connect(proceedButton, &QPushButton::clicked, board, &TandrelGameBoard::proceedClicked);
+    column->addWidget(proceedButton);
+
+    auto *separatorLine = new QFrame(this);
+    separatorLine->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    column->addWidget(separatorLine);
+
+    playButton = new QPushButton(QStringLiteral("Play!"), this);
+    connect(playButton, &QPushButton::clicked, this, &Tandrel::newGameClicked);
+    quitButton = new QPushButton(QStringLiteral("Quit"), this);
+    connect(quitButton, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    for (QPushButton *button : {proceedButton, playButton, quitButton}) {
+        button->setMinimumHeight(40);
+        applyWindowFont(button);
+    }
+
+    // The row takes the column's spacing of 6 pixels: Play! on the left, Quit on the right.
+    auto *buttonRow = new QHBoxLayout;
+    column->addLayout(buttonRow);
+    buttonRow->addWidget(playButton);
+    buttonRow->addWidget(quitButton);
+
+    proceedButton->setEnabled(false);
+
+    connect(board, &TandrelGameBoard::proceedOn, this, &Tandrel::enableProceed);
+    connect(board, &TandrelGameBoard::newMessage, this, &Tandrel::newState);
+    connect(board, &TandrelGameBoard::updateCounter, this, &Tandrel::setCounter);
+
+    newState("Press 'Play!' to start game!");
+}
+
+void Tandrel::enableProceed(bool on)
+{
+    proceedButton->setEnabled(on);
+}
+
+void Tandrel::newState(const char *text)
+{
+    statusLabel->setText(QString::fromUtf8(text));
+}
+
+void Tandrel::setCounter(int turn, int pairsLeft)
+{
+    counterLabel->setText(QLatin1String("Turn: ") + QString::number(turn)
+                          + QLatin1String(". Pairs left: ") + QString::number(pairsLeft)
+                          + QLatin1Char('.'));
+}
+
+void Tandrel::newGameClicked()
+{
+    board->newGame();
+    enableProceed(false);
+    newState("Click to reveal a card.");
+}
+
+void Tandrel::gameOver()
+{
+    newState("Finished!");
+}
