@@ -3,32 +3,17 @@
 
 #include "focusring.h"
 
+#include "contrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The relative luminance of an sRGB colour, by which low-vision guidelines (WCAG) weigh contrast.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
-    return (lighter + 0.05) / (darker + 0.05);
-}
 
 // The colour a style paints a widget's face in, which need not be the palette's: the middle of its
 // picture, by the median of its lightness, as a label's letters are few of its pixels.
@@ -53,27 +38,6 @@ QColor faceOf(QWidget *widget)
 // Low-vision guidelines ask a focus ring to stand out by 3:1; a little more allows for the shading
 // of a face, lighter or darker than its middle.
 constexpr double enoughContrast = 3.3;
-
-// The desktop's highlight, as desktops draw their own focus, where it stands out enough from both
-// sides of the ring, the window and the widget's face; else the shade of it nearest in lightness
-// that does, or that stands out most.
-QColor ringColour(const QColor &highlight, const QColor &behind, const QColor &face)
-{
-    const auto least = [&](const QColor &colour) {
-        return std::min(contrast(colour, behind), contrast(colour, face));
-    };
-    const int lightness = highlight.lightness();
-    QColor best = highlight;
-    for (int step = 0; step <= 255 && least(best) < enoughContrast; ++step) {
-        for (int shade : {lightness - step, lightness + step}) {
-            const QColor colour = QColor::fromHsl(highlight.hslHue(), highlight.hslSaturation(),
-                                                  std::clamp(shade, 0, 255));
-            if (least(colour) > least(best))
-                best = colour;
-        }
-    }
-    return best;
-}
 
 } // namespace
 
@@ -139,7 +103,10 @@ void FocusRing::paintEvent(QPaintEvent *)
     if (!focus || !keys)
         return;
     const QPalette &palette = focus->palette();
+    // The desktop's highlight, as desktops draw their own focus, where it stands out enough from
+    // both sides of the ring, the window and the widget's face; else a shade of it that does.
     QPainter(this).fillRect(rect(),
-                            ringColour(palette.color(QPalette::Highlight),
-                                       palette.color(QPalette::Window), faceOf(focus)));
+                            shadeStandingOut(palette.color(QPalette::Highlight),
+                                             {palette.color(QPalette::Window), faceOf(focus)},
+                                             enoughContrast));
 }

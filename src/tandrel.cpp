@@ -3,8 +3,9 @@
 
 #include "tandrel.h"
 
-#include "accessibility.h"
+#include "colourtips.h"
 #include "focusring.h"
+#include "gamenews.h"
 #include "keyboardplay.h"
 
 #include <QApplication>
@@ -420,10 +421,11 @@ Tandrel::Tandrel(int boardSize, QWidget *parent, const char *name) : QWidget(par
     connect(board, &TandrelGameBoard::newMessage, this, &Tandrel::newState);
     connect(board, &TandrelGameBoard::updateCounter, this, &Tandrel::setCounter);
 
-    // Both follow the board alone; the screen readers' side needs the lines before their first
+    // They follow the board alone; the screen readers' side needs the lines before their first
     // text, to present them as the window's status bar.
     new KeyboardPlay(board, proceedButton, playButton);
     new GameNews(board, statusLabel, counterLabel);
+    new ColourTips(board);
     // It follows the window's focus wherever the keyboard takes it.
     new FocusRing(this);
 

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tandrel developers
 // SPDX-License-Identifier: MIT
 
-#ifndef ACCESSIBILITY_H
-#define ACCESSIBILITY_H
+#ifndef GAMENEWS_H
+#define GAMENEWS_H
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,13 +14,8 @@ class QLabel;
 class QWidget;
 class TandrelGameBoard;
 
-// Words for each colour of the list, in its order, that a player can hold in mind, picture and
-// compare by ear ("dark red", "soft amber"), without numbers: equal colours get equal words, and
-// the pair colours of any board different words.
-std::vector<QString> colourWords(const std::vector<QColor> &colours);
-
-// Everything the game tells a player who does not see the board, or cannot tell its colours
-// apart, from what the board says alone:
+// Everything the game tells a player who does not see the board, from what the board says alone,
+// through screen readers:
 // - each card's accessible name, its place and its state ("Card, row 1, column 2, showing red"),
 //   which screen readers speak, braille and review alike;
 // - the news of each move, its most important words first ("Pair found! Red, row 2, column 1."),
@@ -29,9 +23,7 @@ std::vector<QString> colourWords(const std::vector<QColor> &colours);
 //   before that put in front of the name of whatever has the focus, which a screen reader speaks
 //   and brailles with it, until the focus moves on;
 // - the window as an application window, and the status and counter lines as its status bar,
-//   with the news of the last card revealed before them, to be read again;
-// - a revealed card's colour in words in its tooltip, which a card revealed where nothing hovers,
-//   from the keyboard or by a tap, shows at once unless a screen reader runs.
+//   with the news of the last card revealed before them, to be read again.
 class GameNews : public QObject
 {
     Q_OBJECT
@@ -47,9 +39,6 @@ public:
 signals:
     // Queued to itself: the news of a move is told once the event that made it is handled.
     void moveMade();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString colourOf(int index) const;
@@ -69,8 +58,6 @@ private:
     QString lastNews; // of the last card revealed in this turn
     QString toldStatusBar; // the status bar's name as it was when the last news was told
     bool telling = false;
-    int unhovered = -1; // the card Space or a tap was released on, until the move is told
-    int revealedUnhovered = -1; // the card it revealed
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void withdraw();
     QPointer<QWidget> holder; // the widget whose name carries the news
