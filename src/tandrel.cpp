@@ -4,6 +4,8 @@
 #include "tandrel.h"
 
 #include "colourtips.h"
+#include "desktoplook.h"
+#include "desktoppreferences.h"
 #include "focusring.h"
 #include "gamenews.h"
 #include "keyboardplay.h"
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -130,18 +133,44 @@ QSize TandrelButton::minimumSizeHint() const
     return {10, 10};
 }
 
+void TandrelButton::setOutline(const QColor &colour, int width)
+{
+    if (colour == outlineColour && width == outlineWidth)
+        return;
+    outlineColour = colour;
+    outlineWidth = width;
+    update();
+}
+
+void TandrelButton::paintEvent(QPaintEvent *event)
+{
+    if (outlineWidth <= 0 || isFlat()) {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        paintFace(painter);
+        return;
+    }
+    // Many styles draw a button's face in colours of their own, whatever the palette: here the
+    // face is its palette's button colour, the window's look when hidden.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Button));
+    paintFace(painter);
+    const int band = outlineWidth;
+    painter.setClipRegion(QRegion(rect()) - QRegion(rect().adjusted(band, band, -band, -band)));
+    painter.fillRect(rect(), outlineColour);
+}
+
 // Many styles paint a push button from their own colours or images and only tint it with the
 // palette, or ignore it. A revealed card, whose palette is made from one colour alone, therefore
 // fills its face with that colour itself, leaving the outermost pixel of the style's frame.
-void TandrelButton::paintEvent(QPaintEvent *event)
+void TandrelButton::paintFace(QPainter &painter)
 {
-    QPushButton::paintEvent(event);
     // The roles that a palette made from one colour leaves unset come from the inherited one.
     const QColor face = palette().color(QPalette::Button);
     if (!testAttribute(Qt::WA_SetPalette) || QPalette(face, face).resolve(palette()) != palette())
         return;
 
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(face);
@@ -152,14 +181,17 @@ void TandrelButton::paintEvent(QPaintEvent *event)
     // from them, tells it is revealed; the middle of the face keeps the pair's colour.
     const QPalette &hidden = parentWidget() ? parentWidget()->palette() : QApplication::palette();
     if (!looksLike(face, hidden.color(QPalette::Active, QPalette::Button))
-        && !looksLike(face, hidden.color(QPalette::Disabled, QPalette::Button)))
+        && !looksLike(face, hidden.color(QPalette::Disabled, QPalette::Button))) {
+        painter.restore();
         return;
+    }
     // An eighth of the card at its edge keeps clear of the middle half even on the smallest card.
     const qreal ring = std::min(width(), height()) / 8.0;
     const qreal inset = 1 + ring / 2;
     painter.setPen(QPen(hidden.color(QPalette::Active, QPalette::ButtonText), ring));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 2, 2);
+    painter.restore();
 }
 
 // How a turn flows on the board:
@@ -428,6 +460,14 @@ Tandrel::Tandrel(int boardSize, QWidget *parent, const char *name) : QWidget(par
     new ColourTips(board);
     // It follows the window's focus wherever the keyboard takes it.
     new FocusRing(this);
+    // The look follows what the player asks of the desktop, from the start and during a game.
+    auto *look = new DesktopLook(this, board);
+    auto *preferences = new DesktopPreferences(look);
+    const auto follow = [look, preferences] {
+        look->follow(preferences->highContrast(), preferences->prefersDark());
+    };
+    connect(preferences, &DesktopPreferences::changed, look, follow);
+    follow();
 
     newState("Press 'Play!' to start game!");
 }

@@ -58,6 +58,10 @@ public:
     QColor activecolor() const;
     // Changes the colour the card holds; what it shows changes only with its next palette.
     void setActiveColor(const QColor &color);
+    // Has a card in play drawn by the game rather than the style, from its palette, with an
+    // outline of that colour and width inside its edge, for the looks the desktop asks for; with a
+    // width of 0 the style draws it again.
+    void setOutline(const QColor &colour, int width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -66,7 +70,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFace(QPainter &painter);
+
     QColor cardColor;
+    QColor outlineColour;
+    int outlineWidth = 0;
 };
 
 // The board plays the game. Besides the four signals that drive the window, it tells the story of

@@ -3,9 +3,11 @@
 
 // Plays a few turns of a 6 by 6 game and saves a picture of the window, in one look or in several
 // side by side: tandrel-screenshot [--keys] FILE.png [LOOK...], where a LOOK is a Qt style's name,
-// with ":dark" for a dark colour scheme (Fusion when none is named). With --keys the game is seen
-// as a player at the keyboard sees it, the focus ring on Proceed.
+// with ":dark" for a dark colour scheme, and as the desktop asks for them ":contrast" for high
+// contrast, ":prefer-dark" for dark, or both (Fusion when none is named). With --keys the game is
+// seen as a player at the keyboard sees it, the focus ring on Proceed.
 #include "darkpalette.h"
+#include "desktoplook.h"
 #include "gamewindow.h"
 
 #include <QApplication>
@@ -63,8 +65,12 @@ int main(int argc, char *argv[])
                          qPrintable(QStyleFactory::keys().join(", ")));
             return 1;
         }
-        QApplication::setPalette(look.endsWith(QLatin1String(":dark")) ? darkPalette()
+        const QStringList asked = look.split(':').mid(1);
+        QApplication::setPalette(asked.contains(QLatin1String("dark")) ? darkPalette()
                                                                        : style->standardPalette());
+        game.window.findChild<DesktopLook *>()->follow(
+            asked.contains(QLatin1String("contrast")),
+            asked.contains(QLatin1String("prefer-dark")));
         // The new palette reaches the window's widgets through posted events.
         QCoreApplication::sendPostedEvents();
         game.window.adjustSize();
