@@ -11,10 +11,13 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # compiler and the package of the SVG icon plugin, for the window's icon. What the whole test suite
 # needs beyond that: the linter and the formatter, the checks of the desktop files, the manual page
 # and the licences, an X server and a Wayland compositor for the window tests on the real
-# platforms, and the Orca screen reader with what it runs in.
+# platforms, the Orca screen reader with what it runs in, and the desktop's settings portal with
+# GNOME's settings.
 PACKAGING=${TANDREL_PACKAGING:-$ROOT}
 TEST_PACKAGES=(clang-tidy clang-format desktop-file-utils appstream man-db reuse git xvfb xauth
-               weston qt6-wayland orca openbox xdotool dbus at-spi2-core python3)
+               weston qt6-wayland orca openbox xdotool dbus at-spi2-core python3
+               xdg-desktop-portal xdg-desktop-portal-gtk dconf-gsettings-backend
+               gsettings-desktop-schemas libglib2.0-bin)
 
 # The Qt styles that desktops impose, for the test of the card faces, each with the name Qt knows
 # it by: each only where the release builds it for Qt 6 (adwaita-qt6 on Debian 12 and 13; Breeze

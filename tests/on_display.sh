@@ -8,7 +8,10 @@
 #   on_display.sh wayland COMMAND...   on a headless Wayland compositor (weston)
 # With --accessibility AT-SPI-BUS-LAUNCHER before the COMMAND, the program also gets a D-Bus
 # session and an accessibility bus of its own, as a desktop gives them to screen readers, and Qt
-# applications tell them everything from the start.
+# applications tell them everything from the start. With --portal, it gets a D-Bus session with
+# the desktop's settings portal (xdg-desktop-portal and its GTK backend) as GNOME runs it, over
+# GNOME's settings in a dconf database of its own, which the program may change with gsettings;
+# TANDREL_PORTAL tells it so.
 #
 # Everything runs in a process namespace of its own, where the program sees no process of the
 # machine's (a player's own screen reader among them) and whatever it leaves behind ends with
@@ -29,10 +32,13 @@ fi
 
 platform=$1
 shift
-launcher=
+launcher= portal=
 if [ "${1:-}" = --accessibility ]; then
     launcher=$2
     shift 2
+elif [ "${1:-}" = --portal ]; then
+    portal=1
+    shift
 fi
 
 # The servers' sockets and logs go to a private folder, as XDG_RUNTIME_DIR must be.
@@ -42,7 +48,8 @@ stop_servers()
 {
     local i
     for ((i = ${#servers[@]} - 1; i >= 0; --i)); do
-        kill "${servers[i]}" 2>/dev/null && wait "${servers[i]}" 2>/dev/null
+        # A server may end on the signal with a status of its own.
+        kill "${servers[i]}" 2>/dev/null && { wait "${servers[i]}" 2>/dev/null || true; }
     done
     rm -rf "$runtime"
 }
@@ -81,12 +88,22 @@ wayland)
     ;;
 esac
 
-if [ -n "$launcher" ]; then
+if [ -n "$launcher$portal" ]; then
+    # The bus hands these on to whatever it starts.
+    [ -z "$portal" ] || export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config \
+        GSETTINGS_BACKEND=dconf XDG_CURRENT_DESKTOP=GNOME TANDREL_PORTAL=1
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" \
         >>"$runtime/server.log" 2>&1 &
     servers+=($!)
     await test -s "$runtime/bus" || { cat "$runtime/server.log" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus")
+    for service in ${portal:+xdg-desktop-portal-gtk xdg-desktop-portal}; do
+        "/usr/libexec/$service" >>"$runtime/server.log" 2>&1 & servers+=($!)
+    done
+    [ -z "$portal" ] || gdbus wait --session --timeout 10 org.freedesktop.portal.Desktop \
+        || { cat "$runtime/server.log" >&2; exit 1; }
+fi
+if [ -n "$launcher" ]; then
     "$launcher" --launch-immediately >>"$runtime/server.log" 2>&1 &
     servers+=($!)
     # Whoever asks for the accessibility bus before the launcher has taken its name would have

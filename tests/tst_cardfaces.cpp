@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "darkpalette.h"
+#include "desktoplook.h"
 #include "gamewindow.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -121,6 +124,36 @@ double focusShown(GameWindow &game, QWidget *widget)
     return shown / ratio / ratio / (2.0 * (own.width() + own.height()));
 }
 
+// How plainly an area stands out from what another picture shows there, or from a colour, as WCAG
+// measures an indicator: its pixels that differ by the ratio or more, per pixel of its perimeter
+// (2 for an edge two pixels wide all round).
+double standsOut(const QImage &shot, QRect area, double ratio, const QImage &other, QRgb behind = 0)
+{
+    const qreal scale = shot.devicePixelRatio();
+    area = QRect(area.topLeft() * scale, area.size() * scale);
+    int shown = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            shown
+                += contrast(shot.pixel(x, y), other.isNull() ? behind : other.pixel(x, y)) >= ratio;
+    }
+    return shown / scale / (area.width() + area.height()) / 2;
+}
+
+// Tells the window's look what the desktop asks for; beside a real settings portal
+// (on_display.sh --portal), sets GNOME's own settings, and waits until the game has heard them.
+void ask(GameWindow &game, bool highContrast, bool dark)
+{
+    if (!qEnvironmentVariableIsSet("TANDREL_PORTAL"))
+        return game.window.findChild<DesktopLook *>()->follow(highContrast, dark);
+    const QString script = "gsettings set org.gnome.desktop.a11y.interface high-contrast %1 && "
+                           "gsettings set org.gnome.desktop.interface color-scheme %2";
+    QProcess::execute(
+        "sh",
+        {"-c", script.arg(highContrast ? "true" : "false", dark ? "prefer-dark" : "default")});
+    QTRY_COMPARE(game.window.palette().resolveMask() != 0, highContrast || dark);
+}
+
 } // namespace
 
 // Plays whole games under every style installed here, with a light and a dark colour scheme, and
@@ -156,9 +189,10 @@ void TestCardFaces::facesShowTheirColour_data()
             sizes.append(size.toInt());
     }
     // The style's own colours, a dark desktop's, and a dark desktop whose buttons are nearly the
-    // board's dark grey pair.
+    // board's dark grey pair; then the looks a player asks the desktop for.
     for (const QString &style : QStyleFactory::keys()) {
-        for (const char *scheme : {"light", "dark", "grey"}) {
+        for (const char *scheme :
+             {"light", "dark", "grey", "contrast", "contrast-dark", "prefer-dark"}) {
             for (int n : sizes)
                 QTest::addRow("%s, %s, %d", qPrintable(style), scheme, n) << style << scheme << n;
         }
@@ -176,9 +210,35 @@ void TestCardFaces::facesShowTheirColour()
     QApplication::setPalette(scheme == "light"      ? appStyle->standardPalette()
                                  : scheme == "dark" ? darkPalette()
                                                     : darkPalette(QColor(0x35, 0x35, 0x35)));
+    const bool contrast = scheme.startsWith("contrast"), dark = scheme.endsWith("dark");
+    if (contrast || scheme == "prefer-dark")
+        QApplication::setPalette(appStyle->standardPalette());
+    // The game's own looks; a desktop's own dark palette stays as it is.
+    const bool ours = contrast || (dark && QApplication::palette().window().color().value() > 128);
+
+    // A look the desktop asks for leaves nothing of it behind once it stops asking.
+    if (contrast || dark) {
+        GameWindow game(boardSize);
+        QVERIFY(game.activate());
+        game.play->click();
+        // The board and the buttons below it, once the style's animations have come to rest.
+        const auto grab = [&] {
+            game.window.setFocus();
+            return game.window.grab(QRect(game.board->pos(), game.window.rect().bottomRight()))
+                .toImage();
+        };
+        QImage plain; // once two pictures in a row are alike
+        QTRY_VERIFY(std::exchange(plain, grab()) == plain);
+        ask(game, contrast, dark);
+        QCOMPARE(grab() == plain, !ours);
+        ask(game, false, false);
+        QTRY_VERIFY2(grab() == plain, "the look the desktop asked for stays");
+        ask(game, contrast, dark); // for the window below to find at its start
+    }
 
     GameWindow game(boardSize);
     QVERIFY(game.activate());
+    ask(game, contrast, dark);
     const QRect boardRect(game.board->mapTo(&game.window, QPoint(0, 0)), game.board->size());
     const auto grabBoard = [&] { return game.window.grab(boardRect).toImage(); };
     const auto where = [&](const QColor &pair) {
@@ -193,6 +253,18 @@ void TestCardFaces::facesShowTheirColour()
     const QImage hiddenDisabled = grabBoard();
     game.play->click();
     const QImage hiddenEnabled = grabBoard();
+    // The texts read at 7:1 in high contrast and at 4.5:1 in the dark look against what is behind
+    // them, by the edge of their line or button (Proceed's too, off): some pixel across their
+    // middle does.
+    const QImage window = game.window.grab().toImage();
+    for (QWidget *text : std::initializer_list<QWidget *> {game.status, game.counter, game.proceed,
+                                                           game.play, game.quit}) {
+        const QRect middle(text->x() + text->width() / 8, text->geometry().center().y(),
+                           text->width() * 3 / 4, 1);
+        const QRgb behind
+            = window.pixel(QPoint(text->x() + 6, middle.y()) * window.devicePixelRatio());
+        QVERIFY(!ours || standsOut(window, middle, contrast ? 7 : 4.5, {}, behind) > 0);
+    }
     // The focus around a card, Play! and Quit, and around Proceed in the first turn below: no
     // more than the style shows until a key is pressed, plainly from then on.
     QCOMPARE(focusShown(game, game.cards[0]), 0.0);
@@ -228,14 +300,22 @@ void TestCardFaces::facesShowTheirColour()
         for (const TandrelButton *card : {first, second}) {
             const QColor shown = faceColor(image, boardRect, game.window, *card);
             worst = std::max(worst, channelDistance(shown, pair));
-            QVERIFY2(channelDistance(shown, pair) <= tolerance,
+            QVERIFY2(channelDistance(shown, pair) <= (ours ? 0 : tolerance),
                      qPrintable(where(pair) + QStringLiteral("shows as ") + shown.name()));
+            // In high contrast every face stands out from the window by 3:1, whatever its colour,
+            // and every card in play from an empty place by 4.5:1.
+            if (contrast)
+                QCOMPARE_GE(standsOut(image, card->geometry(), 3, {}, image.pixel(0, 0)), 2);
             seen.emplace_back(pair, shown);
         }
         game.proceed->click();
     }
     QCOMPARE(game.status->text(), QStringLiteral("Finished!"));
     QCOMPARE(int(seen.size()), boardSize * boardSize);
+    const QImage empty = grabBoard();
+    for (const TandrelButton *card : game.cards)
+        QVERIFY(!contrast || standsOut(hiddenDisabled, card->geometry(), 4.5, empty) >= 2);
+    ask(game, false, false); // beside a real portal, for the next row's windows to start plain
 
     // The two different pairs that look most alike, for the log.
     int closest = -1;
