@@ -4,9 +4,9 @@
 #include "colourtips.h"
 
 #include "colournames.h"
+#include "screenreaderwatch.h"
 #include "tandrel.h"
 
-#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,7 +16,10 @@
 #include <utility>
 
 ColourTips::ColourTips(TandrelGameBoard *board)
-    : QObject(board), board(board), words(colourWords(board->colors()))
+    : QObject(board)
+    , board(board)
+    , screenReader(new ScreenReaderWatch(this))
+    , words(colourWords(board->colors()))
 {
     for (TandrelButton *card : board->cards())
         card->installEventFilter(this);
@@ -36,7 +39,7 @@ void ColourTips::showUnhovered()
 {
     const int index = std::exchange(revealedUnhovered, -1);
     unhovered = -1;
-    if (QAccessible::isActive())
+    if (screenReader->running())
         return;
     TandrelButton *card = board->cards()[std::size_t(index)];
     QToolTip::showText(card->mapToGlobal(card->rect().center()),

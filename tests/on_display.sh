@@ -7,11 +7,12 @@
 #   on_display.sh xcb COMMAND...       on an X server (Xvfb)
 #   on_display.sh wayland COMMAND...   on a headless Wayland compositor (weston)
 # With --accessibility AT-SPI-BUS-LAUNCHER before the COMMAND, the program also gets a D-Bus
-# session and an accessibility bus of its own, as a desktop gives them to screen readers, and Qt
-# applications tell them everything from the start. With --portal, it gets a D-Bus session with
-# the desktop's settings portal (xdg-desktop-portal and its GTK backend) as GNOME runs it, over
-# GNOME's settings in a dconf database of its own, which the program may change with gsettings;
-# TANDREL_PORTAL tells it so.
+# session and an accessibility bus of its own, as a desktop gives them to screen readers and
+# magnifiers, and Qt applications tell them everything from the start; with TANDREL_SCREEN_READER=1
+# a screen reader runs there too. With --portal, it gets a D-Bus session with the desktop's
+# settings portal (xdg-desktop-portal and its GTK backend) as GNOME runs it, over GNOME's settings
+# in a dconf database of its own, which the program may change with gsettings; TANDREL_PORTAL
+# tells it so.
 #
 # Everything runs in a process namespace of its own, where the program sees no process of the
 # machine's (a player's own screen reader among them) and whatever it leaves behind ends with
@@ -51,6 +52,8 @@ stop_servers()
         # A server may end on the signal with a status of its own.
         kill "${servers[i]}" 2>/dev/null && { wait "${servers[i]}" 2>/dev/null || true; }
     done
+    # What the bus started on demand may have mounted a file system there, the document portal.
+    for mount in "$runtime"/*; do mountpoint -q "$mount" && umount -l "$mount" || true; done
     rm -rf "$runtime"
 }
 trap stop_servers EXIT
@@ -89,7 +92,9 @@ wayland)
 esac
 
 if [ -n "$launcher$portal" ]; then
-    # The bus hands these on to whatever it starts.
+    # The bus hands these on to whatever it starts, which keeps its files in the private folder;
+    # what the launcher is told (whether a screen reader runs) is forgotten with it.
+    export XDG_RUNTIME_DIR=$runtime GSETTINGS_BACKEND=memory
     [ -z "$portal" ] || export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config \
         GSETTINGS_BACKEND=dconf XDG_CURRENT_DESKTOP=GNOME TANDREL_PORTAL=1
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" \
@@ -104,7 +109,9 @@ if [ -n "$launcher$portal" ]; then
         || { cat "$runtime/server.log" >&2; exit 1; }
 fi
 if [ -n "$launcher" ]; then
-    "$launcher" --launch-immediately >>"$runtime/server.log" 2>&1 &
+    # Desktops tell the launcher whether a screen reader runs.
+    "$launcher" --launch-immediately --screen-reader="${TANDREL_SCREEN_READER:-0}" \
+        >>"$runtime/server.log" 2>&1 &
     servers+=($!)
     # Whoever asks for the accessibility bus before the launcher has taken its name would have
     # D-Bus start another.
