@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
+#include <QWindow>
 
 #include <map>
 #include <utility>
@@ -29,6 +30,23 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
+    }
+
+    // A magnifier finds what has the focus by its place in the window, counted from where the
+    // desktop's window begins, and zooms in there. Where Qt draws the title bar and border itself
+    // (on Wayland, unless the compositor decorates windows), the desktop's window begins at them,
+    // so the window reaches over them, and every place in it counts from there. (Before 6.8, Qt
+    // sized a place in the window wrongly whenever the window did not start at 0, 0.)
+    QRect rect() const override
+    {
+        QRect area = QAccessibleWidget::rect();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QWindow *window = widget()->windowHandle();
+        if (!area.isEmpty() && window
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            area = area.marginsAdded(window->frameMargins());
+#endif
+        return area;
     }
 };
 

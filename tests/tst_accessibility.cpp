@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QtDBus/QtDBus>
 #include <QtTest>
 
 #include <ctime>
@@ -176,6 +177,7 @@ private slots:
     void screenReadersFindTitleAndStatusBar();
     void revealedCardsNameTheirColourOnHover_data();
     void revealedCardsNameTheirColourOnHover();
+    void magnifiersFindTheFocusedCard();
 };
 
 // A 2 by 2 game at the keyboard, a miss and two pairs, and new games after it and in the middle
@@ -319,6 +321,29 @@ void TestAccessibility::revealedCardsNameTheirColourOnHover()
     QCOMPARE(hover(game.cards[partner]), colourOf(game.cards[0]));
     game.proceed->click();
     QCOMPARE(hover(game.cards[partner]), QString());
+}
+
+// A magnifier that follows the focus asks over the accessibility bus (on_display.sh
+// --accessibility) where the card is in its window, adds where the desktop put the window, and
+// zooms in there: the place counts from the window's edge, or from the top of the title bar
+// where Qt draws it, at any place of the window.
+void TestAccessibility::magnifiersFindTheFocusedCard()
+{
+    GameWindow game(4);
+    QVERIFY(game.activate());
+    if (!ScreenReaderLog::canHear())
+        QSKIP("no accessibility bus");
+    QDBusConnection bridge("a11y"); // Qt's own, on the accessibility bus
+    const auto card = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(game.cards[6]));
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        bridge.baseService(), "/org/a11y/atspi/accessible/" + QString::number(card),
+        "org.a11y.atspi.Component", "GetExtents");
+    const QDBusReply<QRect> extents = bridge.call(ask << 1u, QDBus::BlockWithGui); // in the window
+    const QMargins frame = game.window.windowHandle()->frameMargins(); // none on Xvfb
+    const QPoint place = game.cards[6]->mapTo(&game.window, QPoint(frame.left(), frame.top()));
+    if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !frame.isNull())
+        QEXPECT_FAIL("", "Qt draws the title bar, and before 6.8 the game cannot count it", Abort);
+    QCOMPARE(extents.value(), QRect(place, game.cards[6]->size()));
 }
 
 QTEST_MAIN(TestAccessibility)
